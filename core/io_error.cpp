@@ -1,0 +1,34 @@
+#include "core/io_error.h"
+
+#include <string>
+
+namespace core {
+
+namespace {
+
+std::string messageFor(int number) {
+    switch (number) {
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    case 100:
+        return "Read beyond end of file";
+    case 101:
+        return "Disk full";
+    case 106:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(number);
+    }
+}
+
+} // namespace
+
+InOutError::InOutError(int number) : std::runtime_error(messageFor(number)), m_number(number) {}
+
+} // namespace core
