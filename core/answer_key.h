@@ -28,15 +28,18 @@ inline constexpr int ScaleTotal = 8;
 
 /// The order in which the results window and the export list the scales.
 inline constexpr std::array<Scale, ScaleTotal> DisplayOrder{
-    Scale::PhysicalAggression, Scale::VerbalAggression, Scale::IndirectAggression,
-    Scale::Negativism,         Scale::Irritation,       Scale::Suspicion,
+    Scale::PhysicalAggression, Scale::VerbalAggression,
+    Scale::IndirectAggression, Scale::Negativism,
+    Scale::Irritation,         Scale::Suspicion,
     Scale::Resentment,         Scale::Guilt,
 };
 
 /// One counter per scale, indexed by scaleIndex().
 using ScaleCounts = std::array<std::int32_t, ScaleTotal>;
 
-constexpr std::size_t scaleIndex(Scale scale) { return static_cast<std::size_t>(scale) - 1; }
+constexpr std::size_t scaleIndex(Scale scale) {
+    return static_cast<std::size_t>(scale) - 1;
+}
 
 /// UTF-8 texts as the windows show them.
 std::string_view answerCaption(Answer answer);

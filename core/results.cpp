@@ -10,7 +10,8 @@ std::int32_t scoreOf(const ScaleCounts& counts, Scale scale) {
     return counts[scaleIndex(scale)] * ScaleWeight[scaleIndex(scale)];
 }
 
-// Through floating point on purpose: halves round to the even neighbour (4.5 gives 4, 13.5 gives 14).
+// Through floating point on purpose: halves round to the even neighbour (4.5 gives 4, 13.5 gives
+// 14).
 std::int32_t roundedQuotient(std::int32_t sum, double divisor) {
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(sum) / divisor));
 }
@@ -51,10 +52,10 @@ ResultSummary computeResults(const ScaleCounts& counts) {
     }
     summary.HostilityIndex =
         roundedQuotient(summary.score(Scale::Resentment) + summary.score(Scale::Suspicion), 2.0);
-    summary.AggressivenessIndex =
-        roundedQuotient(summary.score(Scale::PhysicalAggression) + summary.score(Scale::Irritation) +
-                            summary.score(Scale::VerbalAggression),
-                        3.0);
+    summary.AggressivenessIndex = roundedQuotient(summary.score(Scale::PhysicalAggression) +
+                                                      summary.score(Scale::Irritation) +
+                                                      summary.score(Scale::VerbalAggression),
+                                                  3.0);
     summary.HostilityLevel = levelFor(summary.HostilityIndex, HostilityBands);
     summary.AggressivenessLevel = levelFor(summary.AggressivenessIndex, AggressivenessBands);
     return summary;

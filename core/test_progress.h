@@ -19,7 +19,8 @@ public:
     static constexpr std::int32_t QuestionCount = 75;
     static constexpr std::int32_t CompleteNumber = QuestionCount + 1;
 
-    using Opener = std::function<std::unique_ptr<platform::ReadableFile>(const std::filesystem::path&)>;
+    using Opener =
+        std::function<std::unique_ptr<platform::ReadableFile>(const std::filesystem::path&)>;
 
     explicit TestProgress(std::filesystem::path questionFile = "test.txt",
                           Opener opener = platform::openForReading);
@@ -32,7 +33,8 @@ public:
         bool complete = false;
     };
 
-    /// Reads the next line, then scores the answer for the current item; a failed read scores nothing.
+    /// Reads the next line, then scores the answer for the current item; a failed read scores
+    /// nothing.
     Step recordAnswer(std::optional<Answer> answer);
 
     std::int32_t QuestionNumber() const { return m_questionNumber; }
