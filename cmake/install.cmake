@@ -1,0 +1,31 @@
+# Installs the program as a desktop application: the executable, its menu entry and icons, and the
+# sample question file in the folder the menu entry starts it in.
+set(AGGRESSION_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/aggression-level)
+set(AGGRESSION_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/aggression-level)
+
+install(TARGETS aggression-level RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(NOT WIN32)
+  configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/aggression-level.desktop.in
+                 ${PROJECT_BINARY_DIR}/aggression-level.desktop @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/README.ru.txt
+                 ${PROJECT_BINARY_DIR}/README.ru.txt @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/aggression-level.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 32 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME aggression-level.png)
+  endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/test.txt ${PROJECT_BINARY_DIR}/README.ru.txt
+          DESTINATION ${AGGRESSION_DATA_DIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/copyright DESTINATION ${AGGRESSION_DOC_DIR})
+  set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+  add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/assets/desktop/changelog > ${changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/assets/desktop/changelog)
+  add_custom_target(aggression_changelog ALL DEPENDS ${changelog})
+  install(FILES ${changelog} DESTINATION ${AGGRESSION_DOC_DIR})
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/test.txt DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
