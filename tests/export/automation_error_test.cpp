@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     AnySystem, ErrorText,
     testing::Values(
         ErrorCase{"CodeWithoutText", Error::fromCode(0x800A03EC), 0x800A03EC, "OLE error 800A03EC"},
-        ErrorCase{"SmallCodeKeepsEightDigits", Error::fromCode(0x1F), 0x1F, "OLE error 0000001F"},
+        ErrorCase{"ShortCodeKeepsEightDigits", Error::fromCode(0xABCDEF), 0xABCDEF,
+                  "OLE error 00ABCDEF"},
         ErrorCase{"UnknownMemberAsPassed", Error::unknownMember("fONT"), code::UnknownName,
                   "Method 'fONT' not supported by automation object"},
         ErrorCase{"ExceptionDescription", Error::exception("Лист защищён"), code::ExceptionOccurred,
