@@ -28,4 +28,9 @@ if(NOT WIN32)
   install(FILES ${changelog} DESTINATION ${AGGRESSION_DOC_DIR})
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/assets/test.txt DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Runs windeployqt at install time, so that the installed folder and the packages made from it
+  # carry the Qt libraries and plugins the program needs.
+  qt_generate_deploy_app_script(TARGET aggression-level OUTPUT_SCRIPT deploy_script
+                                NO_UNSUPPORTED_PLATFORM_ERROR)
+  install(SCRIPT ${deploy_script})
 endif()
