@@ -2,9 +2,9 @@
 #include "export/automation/unicode_text.h"
 #include "export/export_to_spreadsheet.h"
 #include "export/standardization_note.h"
-#include "tests/export/call_log.h"
-#include "tests/export/fake_export_source.h"
-#include "tests/export/recording_object.h"
+#include "tests/export/support/call_log.h"
+#include "tests/export/support/fake_export_source.h"
+#include "tests/export/support/recording_object.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "export/export_to_spreadsheet.h"
 #include "export/libreoffice/office_module.h"
 #include "export/standardization_note.h"
-#include "tests/export/fake_export_source.h"
-#include "tests/export/office_reader.h"
-#include "tests/export/test_office.h"
+#include "tests/export/support/fake_export_source.h"
+#include "tests/export/support/office_reader.h"
+#include "tests/export/support/test_office.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

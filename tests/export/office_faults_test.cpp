@@ -2,10 +2,10 @@
 #include "export/automation/unicode_text.h"
 #include "export/export_to_spreadsheet.h"
 #include "export/libreoffice/office_module.h"
-#include "tests/export/call_log.h"
-#include "tests/export/fake_export_source.h"
-#include "tests/export/office_reader.h"
-#include "tests/export/test_office.h"
+#include "tests/export/support/call_log.h"
+#include "tests/export/support/fake_export_source.h"
+#include "tests/export/support/office_reader.h"
+#include "tests/export/support/test_office.h"
 
 #include <csignal>
 #include <fstream>

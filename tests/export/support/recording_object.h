@@ -2,7 +2,7 @@
 
 #include "export/automation/object.h"
 #include "export/export_to_spreadsheet.h"
-#include "tests/export/call_log.h"
+#include "tests/export/support/call_log.h"
 
 /// An automation object that answers every member with a new object and writes each call,
 /// each object it gives and its own release into the log.

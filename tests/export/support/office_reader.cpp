@@ -1,4 +1,4 @@
-#include "tests/export/office_reader.h"
+#include "tests/export/support/office_reader.h"
 
 #include "export/libreoffice/local_context.h"
 

@@ -1,4 +1,4 @@
-#include "tests/export/call_log.h"
+#include "tests/export/support/call_log.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "tests/export/fake_export_source.h"
+#include "tests/export/support/fake_export_source.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tests/export/test_office.h"
+#include "tests/export/support/test_office.h"
 
 #include "export/libreoffice/office_module.h"
 
@@ -53,6 +53,10 @@ void TestOffice::stopAll() {
     for (const int group : *m_started) {
         killOfficeGroup(group);
     }
+    // A killed office leaves its listening pipe behind.
+    std::error_code ignored;
+    std::filesystem::remove(
+        "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + m_settings.pipeName, ignored);
 }
 
 void killOfficeGroup(int group) {

@@ -1,4 +1,4 @@
-#include "tests/export/recording_object.h"
+#include "tests/export/support/recording_object.h"
 
 #include "export/automation/unicode_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/export_source.h"
-#include "tests/export/call_log.h"
+#include "tests/export/support/call_log.h"
 
 #include <array>
 #include <functional>
