@@ -19,6 +19,7 @@ public:
     TestOffice& operator=(const TestOffice&) = delete;
 
     automation::libreoffice::OfficeSettings& settings() { return m_settings; }
+    const automation::libreoffice::OfficeSettings& settings() const { return m_settings; }
     /// Creates application objects with these settings, whatever the ProgID.
     exporting::ObjectFactory factory() const;
 
