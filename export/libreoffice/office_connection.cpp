@@ -78,17 +78,20 @@ OfficeConnection::OfficeConnection(const OfficeSettings& settings) {
         started = offices().start(settings);
         connection = connectToStartedOffice(connector, pipe, *started, deadline);
     }
-    const auto fail = [&] {
-        if (started) {
-            offices().stop(*started);
+    if (connection.is()) {
+        m_bridge =
+            css::bridge::BridgeFactory::create(context)->createBridge({}, "urp", connection, {});
+        if (reachDesktop(deadline)) {
+            return;
         }
-        return Error::fromCode(code::ServerExecutionFailed);
-    };
-    if (!connection.is()) {
-        throw fail();
     }
+    if (started) {
+        offices().stop(*started);
+    }
+    throw Error::fromCode(code::ServerExecutionFailed);
+}
 
-    m_bridge = css::bridge::BridgeFactory::create(context)->createBridge({}, "urp", connection, {});
+bool OfficeConnection::reachDesktop(std::chrono::steady_clock::time_point deadline) {
     // A frozen office accepts the connection and then never answers: disposing the bridge at
     // the deadline breaks the pending call.
     Watchdog watchdog(deadline, [this] { dispose(m_bridge); });
@@ -99,11 +102,9 @@ OfficeConnection::OfficeConnection(const OfficeSettings& settings) {
     } catch (const css::uno::Exception&) {
         watchdog.stop();
         dispose(m_bridge);
-        throw fail();
+        return false;
     }
-    if (watchdog.stop()) {
-        throw fail();
-    }
+    return !watchdog.stop();
 }
 
 OfficeConnection::~OfficeConnection() {

@@ -2,6 +2,7 @@
 
 #include "export/libreoffice/office_settings.h"
 
+#include <chrono>
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 
@@ -21,6 +22,10 @@ public:
     const css::uno::Reference<css::frame::XDesktop2>& desktop() const { return m_desktop; }
 
 private:
+    /// False when the office fails or does not answer before the deadline; the bridge is then
+    /// disposed.
+    bool reachDesktop(std::chrono::steady_clock::time_point deadline);
+
     css::uno::Reference<css::bridge::XBridge> m_bridge;
     css::uno::Reference<css::frame::XDesktop2> m_desktop;
 };

@@ -121,6 +121,10 @@ OfficeProcesses::State OfficeProcesses::poll(pid_t office) {
 }
 
 void OfficeProcesses::stop(pid_t office) {
+    // Once reaped, the id may belong to another process.
+    if (std::find(m_started.begin(), m_started.end(), office) == m_started.end()) {
+        return;
+    }
     ::kill(-office, SIGKILL);
     while (::waitpid(office, nullptr, 0) < 0 && errno == EINTR) {
     }

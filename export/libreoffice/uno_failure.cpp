@@ -5,10 +5,6 @@
 
 namespace automation::libreoffice {
 
-namespace {
-
-/// Removes a trailing " at ./path/file.cxx:123", which says where in the office's sources the
-/// exception arose and nothing to the user.
 std::string withoutSourcePosition(std::string message) {
     const auto at = message.rfind("at ");
     if (at == std::string::npos || (at > 0 && message[at - 1] != ' ')) {
@@ -29,8 +25,6 @@ std::string withoutSourcePosition(std::string message) {
     }
     return message;
 }
-
-} // namespace
 
 std::string describe(const css::uno::Exception& exception) {
     std::string message = withoutSourcePosition(

@@ -8,8 +8,12 @@
 
 namespace automation::libreoffice {
 
-/// The exception's message without the source position the office appends, or its type's name
-/// when that leaves nothing. Only while the exception is being handled.
+/// Removes a trailing "at ./path/file.cxx:123", which tells where in the office's sources an
+/// exception arose and nothing to the user.
+std::string withoutSourcePosition(std::string message);
+
+/// The exception's message without its source position, or its type's name when that leaves
+/// nothing. Only while the exception is being handled.
 std::string describe(const css::uno::Exception& exception);
 
 /// Runs calls on the office, turning its exceptions into automation failures at this edge: a
