@@ -16,9 +16,7 @@ public:
     Reference& operator=(const Reference&) = delete;
     Reference& operator=(Reference&&) = delete;
 
-    Interface* get() const { return m_pointer; }
     Interface* operator->() const { return m_pointer; }
-    explicit operator bool() const { return m_pointer != nullptr; }
 
     /// For a call that hands out a new reference; whatever was held is released first.
     void** out() {
