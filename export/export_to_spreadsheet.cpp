@@ -2,6 +2,7 @@
 
 #include "export/automation/unicode_text.h"
 #include "export/date_text.h"
+#include "export/literal_text.h"
 #include "export/standardization_note.h"
 
 #include <array>
@@ -148,7 +149,7 @@ public:
 
     template <std::size_t N> void write(const std::array<DetailCell, N>& cells) {
         for (const DetailCell& cell : cells) {
-            write(cell.row, cell.column, m_source.detail(cell.detail));
+            write(cell.row, cell.column, asLiteralCellText(m_source.detail(cell.detail)));
         }
     }
 

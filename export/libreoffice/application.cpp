@@ -4,6 +4,7 @@
 #include "export/libreoffice/members.h"
 #include "export/libreoffice/uno_failure.h"
 #include "export/libreoffice/workbooks.h"
+#include "export/literal_text.h"
 
 #include <array>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -69,12 +70,16 @@ void Application::setCell(std::int32_t row, std::int32_t column, const std::u16s
     const ActiveSheet& active = activeSheet();
     const css::table::CellRangeAddress cell = cellOf(active.extent, row, column);
     callOffice([&] {
-        // Set as text, never parsed: a detail typed as "=1+1" stays those four characters.
+        // Set as text, never parsed: a detail typed as "=1+1" stays those four characters. As in
+        // the spreadsheet this model stands for, a leading apostrophe only marks literal text.
+        const std::u16string_view shown = text.starts_with(exporting::LiteralMarker)
+                                              ? std::u16string_view(text).substr(1)
+                                              : std::u16string_view(text);
         const css::uno::Reference<css::text::XTextRange> target(
             active.sheet->getCellByPosition(cell.StartColumn, cell.StartRow),
             css::uno::UNO_QUERY_THROW);
-        target->setString(rtl::OUString(reinterpret_cast<const sal_Unicode*>(text.data()),
-                                        static_cast<sal_Int32>(text.size())));
+        target->setString(rtl::OUString(reinterpret_cast<const sal_Unicode*>(shown.data()),
+                                        static_cast<sal_Int32>(shown.size())));
     });
 }
 

@@ -166,6 +166,15 @@ TEST(ExportSequence, EmptyTextsAreWrittenAsEmptyStrings) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), R"(#1 put Cells(7, 7) = "")"), lines.end());
 }
 
+TEST(ExportSequence, TypedDetailsThatLookLikeFormulasAreMarkedLiteral) {
+    Recording recording;
+    recording.source.details[static_cast<std::size_t>(exporting::Detail::Surname)] = u"=1+1";
+    recording.exportOnce();
+    const auto& lines = recording.log.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"(#1 put Cells(2, 2) = "'=1+1")"),
+              lines.end());
+}
+
 TEST(ExportSequence, EachExportCreatesItsOwnApplicationObject) {
     Recording recording;
     recording.exportOnce();

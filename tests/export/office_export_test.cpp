@@ -218,6 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDetail{"EmptyRegion", Detail::Region, u"", 6, 7, CellContentType_EMPTY},
         TypedDetail{"EmptyTown", Detail::Town, u"", 7, 7, CellContentType_EMPTY},
         TypedDetail{"FormulaStaysText", Detail::Surname, u"=1+1", 2, 2, CellContentType_TEXT},
+        TypedDetail{"PlusStaysText", Detail::FirstName, u"+7 999", 3, 2, CellContentType_TEXT},
+        TypedDetail{"MinusStaysText", Detail::Age, u"-1", 5, 2, CellContentType_TEXT},
+        TypedDetail{"AtSignStaysText", Detail::Town, u"@home", 7, 7, CellContentType_TEXT},
+        TypedDetail{"OwnApostropheKept", Detail::Surname, u"'Brien", 2, 2, CellContentType_TEXT},
         TypedDetail{"NumberKeepsItsZero", Detail::Age, u"034", 5, 2, CellContentType_TEXT},
         TypedDetail{"DateStaysText", Detail::Education, u"1.2.3", 6, 2, CellContentType_TEXT}),
     [](const auto& info) { return std::string(info.param.name); });
