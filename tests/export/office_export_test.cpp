@@ -80,7 +80,12 @@ constexpr int CheckedRows = 30;
 constexpr int CheckedColumns = 14;
 
 std::string at(int row, int column) {
-    return "(" + std::to_string(row) + ", " + std::to_string(column) + ")";
+    std::string place = "(";
+    place += std::to_string(row);
+    place += ", ";
+    place += std::to_string(column);
+    place += ")";
+    return place;
 }
 
 /// Cell by cell, so that two workbooks compare by what a user sees in them.
