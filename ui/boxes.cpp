@@ -77,8 +77,9 @@ void showInformation(const QString& text) {
 
 bool askYesNo(const QString& question) {
     CentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    // One role for both: desktops that order buttons by role would put "&No" first.
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
