@@ -4,13 +4,13 @@
 #include "ui/boxes.h"
 #include "ui/colours.h"
 #include "ui/date_format.h"
+#include "ui/date_picker.h"
 #include "ui/dispatch.h"
 #include "ui/fonts.h"
 #include "ui/shape.h"
 #include "ui/window_flow.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -107,11 +107,10 @@ TForm1::TForm1() : Form({{247, 14}, {958, 651}}) {
 
     Label10 = caption(area, "Label10", {246, 384}, QStringLiteral("Дата заполнения:"));
     DateTimePicker1 =
-        field(new QDateTimeEdit(area), "DateTimePicker1", {472, 384, 137, 32},
+        field(new DatePicker(area), "DateTimePicker1", {472, 384, 137, 32},
               pixelFont(SansSerif, 19, {.bold = true}), QStringLiteral("Дата заполнения"), Label10);
     setColour(*DateTimePicker1, QPalette::Text, QColor(colours::Purple));
     DateTimePicker1->setDisplayFormat(shortDateFormatWithFullYear(DateTimePicker1->locale()));
-    DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDateTime(QDateTime(QDate(2016, 2, 1), QTime(16, 42, 2)));
 
     Label6 = caption(area, "Label6", {296, 456}, QStringLiteral("Место жительства:"));

@@ -3,13 +3,13 @@
 #include "ui/form.h"
 
 class QComboBox;
-class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 
 namespace ui {
 
 class AutoSizeLabel;
+class DatePicker;
 class Shape;
 
 /// The registration window `Form1`, the main window: the respondent's details live in its
@@ -36,7 +36,7 @@ public:
     AutoSizeLabel* Label11;
     QLineEdit* Edit6;
     AutoSizeLabel* Label10;
-    QDateTimeEdit* DateTimePicker1;
+    DatePicker* DateTimePicker1;
     AutoSizeLabel* Label6;
     QLineEdit* Edit3;
     AutoSizeLabel* Label7;
