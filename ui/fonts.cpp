@@ -5,7 +5,7 @@
 namespace ui {
 
 void installFontSubstitutes() {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         const struct {
             const char* face;
             const char* substitute;
@@ -22,7 +22,6 @@ void installFontSubstitutes() {
         }
         return true;
     }();
-    (void)installed;
 }
 
 QFont pixelFont(const QString& face, int pixelSize, FontStyle style) {
