@@ -24,6 +24,20 @@ using ui::Form1;
 using ui::Form2;
 using ui::testing::BoxRecorder;
 
+/// What the user typed into the registration window.
+struct Details {
+    QString surname;
+    QString name;
+    int sex = -1;
+    QString age;
+    QString education;
+    QString region;
+    QString town;
+
+    bool operator==(const Details&) const = default;
+};
+Q_DECLARE_METATYPE(Details)
+
 namespace {
 
 QWidget* control(const QString& name) {
@@ -33,16 +47,6 @@ QWidget* control(const QString& name) {
     }
     return found;
 }
-
-struct Details {
-    QString surname;
-    QString name;
-    int sex = -1;
-    QString age;
-    QString education;
-    QString region;
-    QString town;
-};
 
 void fillIn(const Details& details) {
     Form1->Edit1->setText(details.surname);
@@ -58,11 +62,6 @@ Details typed() {
     return {Form1->Edit1->text(), Form1->Edit2->text(), Form1->ComboBox1->currentIndex(),
             Form1->Edit5->text(), Form1->Edit6->text(), Form1->Edit3->text(),
             Form1->Edit4->text()};
-}
-
-bool operator==(const Details& a, const Details& b) {
-    return a.surname == b.surname && a.name == b.name && a.sex == b.sex && a.age == b.age &&
-           a.education == b.education && a.region == b.region && a.town == b.town;
 }
 
 void showForm1() {
@@ -423,8 +422,6 @@ private slots:
 private:
     std::unique_ptr<ui::ProgramWindows> m_windows;
 };
-
-Q_DECLARE_METATYPE(Details)
 
 QTEST_MAIN(Form1Test)
 #include "form1_test.moc"
