@@ -107,6 +107,7 @@ private slots:
         QCOMPARE(buttons, int(QMessageBox::Ok));
         QCOMPARE(seen.buttons.size(), 1);
         QCOMPARE(format, Qt::PlainText);
+        QVERIFY(seen.applicationModal);
     }
 
     void f1InTheErrorBoxHandsOverTheHelpFile() {
@@ -151,6 +152,7 @@ private slots:
         QCOMPARE(seen.defaultButton, QStringLiteral("OK"));
         QCOMPARE(seen.escapeButton, QStringLiteral("OK"));
         QVERIFY(seen.centredOnScreen);
+        QVERIFY(seen.applicationModal);
     }
 
     void yesNoBoxAnswers_data() {
@@ -183,6 +185,7 @@ private slots:
         QCOMPARE(seen.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
         QCOMPARE(seen.defaultButton, QStringLiteral("&Yes"));
         QVERIFY(seen.centredOnScreen);
+        QVERIFY(seen.applicationModal);
     }
 };
 

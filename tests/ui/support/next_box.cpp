@@ -48,6 +48,7 @@ BoxSeen look(const QMessageBox& box) {
     }
     const QPoint offCentre = box.frameGeometry().center() - box.screen()->geometry().center();
     seen.centredOnScreen = offCentre.manhattanLength() <= 2;
+    seen.applicationModal = box.windowModality() == Qt::ApplicationModal;
     return seen;
 }
 

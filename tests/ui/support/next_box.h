@@ -34,6 +34,7 @@ struct BoxSeen {
     QString defaultButton;
     QString escapeButton;
     bool centredOnScreen = false;
+    bool applicationModal = false; ///< no window of the program takes input meanwhile
 };
 
 BoxSeen look(const QMessageBox& box);
