@@ -24,11 +24,15 @@ protected:
     }
 };
 
+// Armed from inside the application object's constructor, so that main() can start the program
+// exactly as the program's own main() does.
+void watchForForm1Picture() {
+    qApp->installEventFilter(new Form1PictureWatch(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(watchForForm1Picture)
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    Form1PictureWatch watch;
-    application.installEventFilter(&watch);
-    return ui::runProgram();
+    return ui::start(argc, argv);
 }

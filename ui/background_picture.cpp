@@ -16,11 +16,30 @@ BackgroundPicture& BackgroundPicture::builtIn() {
     return picture;
 }
 
+void BackgroundPicture::decodeAheadFor(QSize physicalSize) {
+    // A failure surfaces where the picture is first used, like one of a decode done there.
+    m_ahead = std::async(std::launch::async, [jpeg = m_jpeg, physicalSize] {
+        const QSize stored = jpegSize(jpeg);
+        const int denominator = coveringDenominator(stored, physicalSize);
+        return Decoded{decodeJpeg(jpeg, denominator), stored, denominator};
+    });
+}
+
+void BackgroundPicture::collectDecodeAhead() {
+    if (m_ahead.valid()) {
+        Decoded decoded = m_ahead.get();
+        m_image = std::move(decoded.image);
+        m_storedSize = decoded.stored;
+        m_denominator = decoded.denominator;
+    }
+}
+
 const QImage& BackgroundPicture::covering(QSize physicalSize) {
     if (m_failed) {
         return m_image;
     }
     try {
+        collectDecodeAhead();
         if (m_storedSize.isEmpty()) {
             m_storedSize = jpegSize(m_jpeg);
         }

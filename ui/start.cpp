@@ -1,6 +1,7 @@
 #include "ui/start.h"
 
 #include "ui/application.h"
+#include "ui/background_picture.h"
 #include "ui/platform/com_apartment.h"
 #include "ui/platform/help_viewer.h"
 #include "ui/platform/show_request.h"
@@ -32,6 +33,9 @@ void showFirst(QWidget& window, platform::ShowRequest request) {
 } // namespace
 
 int start(int& argc, char** argv) {
+    // The decode needs nothing of Qt's, so it runs while Qt starts; the device-pixel ratio is not
+    // known yet, and a window that needs a larger picture decodes one when it paints.
+    BackgroundPicture::builtIn().decodeAheadFor(TForm1::ClientSize);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("aggression-level"));
     return runProgram();

@@ -75,7 +75,7 @@ QLineEdit* residenceEdit(QWidget* client, const char* name, QRect geometry,
 
 } // namespace
 
-TForm1::TForm1() : Form({{247, 14}, {958, 651}}) {
+TForm1::TForm1() : Form({{247, 14}, ClientSize}) {
     setObjectName(QStringLiteral("Form1"));
     setFont(pixelFont(SansSerif, 13, {.italic = true}));
     setColour(*this, QPalette::WindowText, QColor(colours::Purple));

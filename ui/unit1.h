@@ -16,6 +16,8 @@ class Shape;
 /// controls for the whole run, and the export reads them from there.
 class TForm1 : public Form {
 public:
+    static constexpr QSize ClientSize{958, 651};
+
     TForm1();
 
     /// Goes on to the questions when surname, first name, sex, age and education are filled;
