@@ -5,6 +5,7 @@
 #include "ui/platform/com_apartment.h"
 #include "ui/platform/help_viewer.h"
 #include "ui/platform/show_request.h"
+#include "ui/platform/system_menu_help.h"
 #include "ui/program_windows.h"
 #include "ui/unit1.h"
 #include "ui/window_flow.h"
@@ -45,6 +46,7 @@ int runProgram() {
     const platform::ComApartment apartment;
     setTitle(QStringLiteral("Тальвиса"));
     setHelpFile(platform::helpFilePath());
+    const platform::SystemMenuHelp systemMenuHelp(helpFile());
     QApplication::setWindowIcon(programIcon());
     // The program ends when its main window closes, not when the last window shown does.
     QApplication::setQuitOnLastWindowClosed(false);
