@@ -33,6 +33,9 @@ using ui::testing::QuestionFolder;
 using ui::testing::statement;
 using ui::testing::statementLines;
 
+// Declared before the tests' first use of the type, which optimised builds instantiate early.
+Q_DECLARE_METATYPE(core::Answer)
+
 namespace {
 
 constexpr QRgb Maroon = 0x800000;
@@ -453,7 +456,6 @@ private:
     std::unique_ptr<ui::ProgramWindows> m_windows;
 };
 
-Q_DECLARE_METATYPE(core::Answer)
 
 QTEST_MAIN(Form2Test)
 #include "form2_test.moc"
