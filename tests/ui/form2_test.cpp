@@ -4,6 +4,7 @@
 #include "tests/ui/support/next_box.h"
 #include "tests/ui/support/question_folder.h"
 #include "tests/ui/support/widget_checks.h"
+#include "tests/ui/support/window_events.h"
 #include "ui/application.h"
 #include "ui/auto_size_label.h"
 #include "ui/boxes.h"
@@ -24,6 +25,7 @@
 
 using core::Answer;
 using ui::Form2;
+using ui::testing::activateAgain;
 using ui::testing::answerButton;
 using ui::testing::answerByMouse;
 using ui::testing::BoxRecorder;
@@ -105,14 +107,6 @@ QStringList tabStopsFromTheStatementBox() {
         }
     }
     return stops;
-}
-
-/// What a desktop does when the user comes back from another program.
-void activateAgain(QWidget& window) {
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&window, &deactivate);
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
 }
 
 } // namespace
@@ -455,7 +449,6 @@ private slots:
 private:
     std::unique_ptr<ui::ProgramWindows> m_windows;
 };
-
 
 QTEST_MAIN(Form2Test)
 #include "form2_test.moc"

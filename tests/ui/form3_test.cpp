@@ -6,7 +6,9 @@
 #include "tests/ui/support/next_box.h"
 #include "tests/ui/support/question_folder.h"
 #include "tests/ui/support/scripted_answers.h"
+#include "tests/ui/support/shown_results.h"
 #include "tests/ui/support/widget_checks.h"
+#include "tests/ui/support/window_events.h"
 #include "ui/application.h"
 #include "ui/auto_size_label.h"
 #include "ui/boxes.h"
@@ -32,8 +34,10 @@
 #include <optional>
 
 using ui::Form3;
+using ui::testing::activateAgain;
 using ui::testing::BoxRecorder;
 using ui::testing::QuestionFolder;
+using ui::testing::shownResults;
 
 namespace {
 
@@ -64,27 +68,6 @@ ui::AutoSizeLabel* label(int number) {
         qFatal("Form3 has no Label%d", number);
     }
     return found;
-}
-
-/// The texts of the value labels: the scores from top to bottom, then Label20, Label21, Label24
-/// and Label25.
-QStringList shownValues() {
-    QStringList values;
-    for (int number = 9; number <= 16; ++number) {
-        values << label(number)->text();
-    }
-    for (const int number : {20, 21, 24, 25}) {
-        values << label(number)->text();
-    }
-    return values;
-}
-
-/// What a desktop does when the user comes back from another program.
-void activateAgain(QWidget& window) {
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&window, &deactivate);
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
 }
 
 struct Cell {
@@ -293,7 +276,7 @@ private slots:
         QFETCH(QStringList, values);
         answerTheTest(counts);
         showForm3();
-        QCOMPARE(shownValues(), values);
+        QCOMPARE(shownResults(*Form3), values);
         for (int number : {9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 24, 25}) {
             const ui::AutoSizeLabel* value = label(number);
             QCOMPARE(value->size(), value->sizeHint());
@@ -332,7 +315,7 @@ private slots:
         const core::ScaleCounts counts{1, 2, 3, 4, 5, 6, 7, 8};
         answerTheTest(counts);
         showForm3();
-        const QStringList before = shownValues();
+        const QStringList before = shownResults(*Form3);
         QSignalSpy ended(ui::Form1, &ui::Form::closed);
         BoxRecorder closer(key);
         QTest::mouseClick(Form3->Button2, Qt::LeftButton);
@@ -343,7 +326,7 @@ private slots:
         QCOMPARE(box.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
         QCOMPARE(ended.count(), ends ? 1 : 0);
         QVERIFY(Form3->isVisible());
-        QCOMPARE(shownValues(), before);
+        QCOMPARE(shownResults(*Form3), before);
         QCOMPARE(ui::testProgress().counts(), counts);
     }
 
@@ -428,7 +411,7 @@ private slots:
 
     void failedExportShowsTheErrorAndRestoresTheCursor() {
         showForm3();
-        const QStringList before = shownValues();
+        const QStringList before = shownResults(*Form3);
         Form3->setSpreadsheetFactory(
             [](std::u16string_view) -> std::unique_ptr<automation::Object> {
                 throw automation::Error::fromCode(automation::code::ClassNotRegistered);
@@ -440,7 +423,7 @@ private slots:
         QCOMPARE(closer.seen().front().icon, int(QMessageBox::Critical));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(Form3->isVisible());
-        QCOMPARE(shownValues(), before);
+        QCOMPARE(shownResults(*Form3), before);
     }
 
 private:
