@@ -45,8 +45,9 @@ AutoSizeLabel* label(QWidget* client, const char* name, QPoint topLeft, const QS
     return control;
 }
 
-/// Cream behind the control's own drawing.
+/// Cream behind the control's own drawing. Buttons fill with the button colour unless told.
 template <typename Control> Control* onCream(Control* control) {
+    control->setBackgroundRole(QPalette::Window);
     control->setAutoFillBackground(true);
     setColour(*control, QPalette::Window, QColor(colours::Cream));
     return control;

@@ -29,6 +29,9 @@ using ui::testing::BoxRecorder;
 using ui::testing::press;
 using ui::testing::statement;
 
+// Declared before the tests' first use of the type, which optimised builds instantiate early.
+Q_DECLARE_METATYPE(std::vector<core::Answer>)
+
 namespace {
 
 std::vector<Answer> everyAnswer(Answer first, Answer second) {
@@ -129,8 +132,6 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 };
-
-Q_DECLARE_METATYPE(std::vector<Answer>)
 
 QTEST_MAIN(EndToEndTest)
 #include "end_to_end_test.moc"

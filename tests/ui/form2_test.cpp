@@ -192,8 +192,10 @@ private slots:
         QCOMPARE(shown, text);
         QCOMPARE(control->palette().color(textRole), QColor(Maroon));
         if (backgroundRole != QPalette::NoRole) {
-            QCOMPARE(control->palette().color(backgroundRole), QColor(background));
-            QVERIFY(control->autoFillBackground() || backgroundRole == QPalette::Base);
+            showForm2();
+            // Inside the right edge, where neither text nor frame is drawn.
+            const QPoint inside = control->geometry().topRight() + QPoint(-4, 12);
+            QCOMPARE(Form2->client()->grab().toImage().pixelColor(inside), QColor(background));
         }
     }
 

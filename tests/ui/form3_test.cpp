@@ -39,6 +39,9 @@ using ui::testing::BoxRecorder;
 using ui::testing::QuestionFolder;
 using ui::testing::shownResults;
 
+// Declared before the tests' first use of the type, which optimised builds instantiate early.
+Q_DECLARE_METATYPE(core::ScaleCounts)
+
 namespace {
 
 constexpr QRgb Navy = 0x000080;
@@ -430,8 +433,6 @@ private:
     std::unique_ptr<QuestionFolder> m_folder;
     std::unique_ptr<ui::ProgramWindows> m_windows;
 };
-
-Q_DECLARE_METATYPE(core::ScaleCounts)
 
 QTEST_MAIN(Form3Test)
 #include "form3_test.moc"
