@@ -51,11 +51,7 @@ constexpr QRgb Cream = 0xFFFBF0;
 
 /// Runs a test whose answers match the key `counts` times per scale (in key order).
 void answerTheTest(const core::ScaleCounts& counts) {
-    core::TestProgress& progress = ui::testProgress();
-    progress.startTest();
-    for (const core::Answer answer : ui::testing::answersGiving(counts)) {
-        progress.recordAnswer(answer);
-    }
+    ui::testing::answerTheTest(ui::testProgress(), counts);
 }
 
 /// The results window on its own: the question window's activation would start the test afresh.

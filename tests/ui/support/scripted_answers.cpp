@@ -21,4 +21,11 @@ std::vector<core::Answer> answersGiving(const core::ScaleCounts& counts) {
     return answers;
 }
 
+void answerTheTest(core::TestProgress& progress, const core::ScaleCounts& counts) {
+    progress.startTest();
+    for (const core::Answer answer : answersGiving(counts)) {
+        progress.recordAnswer(answer);
+    }
+}
+
 } // namespace ui::testing
