@@ -1,6 +1,9 @@
 # Installs the program as a desktop application: the executable, its menu entry and icons, and the
 # sample question file in the folder the menu entry starts it in.
+# The menu entry names the folder by its full path; the files go to the relative one, so that a
+# package can place them under its own prefix.
 set(AGGRESSION_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/aggression-level)
+set(AGGRESSION_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/aggression-level)
 set(AGGRESSION_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/aggression-level)
 
 install(TARGETS aggression-level RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -18,7 +21,7 @@ if(NOT WIN32)
             RENAME aggression-level.png)
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/assets/test.txt ${PROJECT_BINARY_DIR}/README.ru.txt
-          DESTINATION ${AGGRESSION_DATA_DIR})
+          DESTINATION ${AGGRESSION_DATA_DESTINATION})
   install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/copyright DESTINATION ${AGGRESSION_DOC_DIR})
   set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
   add_custom_command(OUTPUT ${changelog}

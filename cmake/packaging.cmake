@@ -1,13 +1,14 @@
 # A Debian package on Linux, a ZIP (and an NSIS installer where NSIS is at hand) on Windows.
 set(CPACK_PACKAGE_NAME aggression-level)
 set(CPACK_PACKAGE_VENDOR "The aggression-level developers")
-set(CPACK_PACKAGE_CONTACT "The aggression-level developers <aggression-level@localhost>")
+set(CPACK_PACKAGE_CONTACT "The aggression-level developers <devel@aggression-level.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hostility questionnaire with scoring and spreadsheet export")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop program that administers a 75-statement hostility questionnaire in Russian, scores\n\
-it on eight scales with a hostility and an aggressiveness index, and copies the details and\n\
-results into a new spreadsheet. The questionnaire's statements are read from a question file\n\
-that the user supplies; the package holds placeholder statements.")
+    "A desktop program that administers a 75-statement hostility questionnaire\n\
+in Russian, scores it on eight scales with a hostility and an aggressiveness\n\
+index, and copies the details and results into a new spreadsheet. The\n\
+statements are read from a question file that the user supplies; the package\n\
+holds placeholder statements.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Aggression level")
 set(CPACK_STRIP_FILES ON)
 
@@ -21,6 +22,8 @@ if(WIN32)
   endif()
 else()
   set(CPACK_GENERATOR DEB)
+  # The menu entry's working folder is fixed at configure time, so the package keeps that prefix.
+  set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION science)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
