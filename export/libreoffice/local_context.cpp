@@ -3,6 +3,7 @@
 #include "export/automation/error.h"
 #include "export/libreoffice/office_settings.h"
 
+#include <csignal>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
@@ -20,6 +21,10 @@ rtl::OUString fileUrl(const char* name) {
 }
 
 Reference<XComponentContext> bootstrapContext() {
+    // The bridge writes to the office's pipe, also from threads of its own; once the office has
+    // gone such a write would raise SIGPIPE and end the whole program, where it must only fail
+    // the call. Nothing else in the program relies on the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     // The office's fundamental settings name its API's types; without them the local side
     // cannot describe a single spreadsheet call to the bridge.
     rtl::Bootstrap::set("URE_BOOTSTRAP", fileUrl("fundamentalrc"));
