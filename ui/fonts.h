@@ -5,6 +5,9 @@
 
 namespace ui {
 
+/// The face most controls of the windows name.
+inline const QString SansSerif = QStringLiteral("MS Sans Serif");
+
 /// Where a face the windows name is missing ("MS Sans Serif" and "Tahoma" on Linux, "Calibri"
 /// without Office), puts a face with Cyrillic letters of similar widths in its place: Liberation
 /// Sans, and Carlito for "Calibri" (metric-compatible with it). The windows keep naming their

@@ -6,6 +6,7 @@
 #include "ui/date_format.h"
 #include "ui/date_picker.h"
 #include "ui/dispatch.h"
+#include "ui/control_placement.h"
 #include "ui/fonts.h"
 #include "ui/shape.h"
 #include "ui/window_flow.h"
@@ -19,14 +20,6 @@ namespace ui {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-
-template <typename Control> Control* place(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 /// A caption: purple, 24 px, upright, on white.
 AutoSizeLabel* caption(QWidget* client, const char* name, QPoint topLeft, const QString& text) {

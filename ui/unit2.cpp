@@ -4,6 +4,7 @@
 #include "ui/auto_size_label.h"
 #include "ui/colours.h"
 #include "ui/dispatch.h"
+#include "ui/control_placement.h"
 #include "ui/fonts.h"
 #include "ui/radio_tab_stops.h"
 #include "ui/window_flow.h"
@@ -25,14 +26,6 @@ core::TestProgress& testProgress() {
 }
 
 namespace {
-
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-
-template <typename Control> Control* place(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 AutoSizeLabel* label(QWidget* client, const char* name, QPoint topLeft, const QString& text,
                      const QFont& font, QRgb colour) {

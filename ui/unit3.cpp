@@ -24,8 +24,6 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-
 /// The tops of the scale rows, in display order.
 constexpr std::array<int, core::ScaleTotal> RowTops{112, 176, 232, 296, 368, 424, 488, 544};
 /// Where the scale names and the index names end, so that they read as right-aligned columns.
