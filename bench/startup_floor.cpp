@@ -7,10 +7,5 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(958, 651);
-    FirstPaintExit exit;
-    window.installEventFilter(&exit);
-    window.show();
-    window.activateWindow();
-    return app.exec();
+    return runUntilFirstPaint(window);
 }

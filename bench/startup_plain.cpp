@@ -28,10 +28,5 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PlainBackground window(QStringLiteral(AGGRESSION_BACKGROUND_JPEG));
-    window.resize(958, 651);
-    FirstPaintExit exit;
-    window.installEventFilter(&exit);
-    window.show();
-    window.activateWindow();
-    return app.exec();
+    return runUntilFirstPaint(window);
 }
