@@ -11,7 +11,6 @@ AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(text
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
     setColour(QColor(colours::White));
-    fitText();
 }
 
 void AutoSizeLabel::setText(const QString& text) {
@@ -29,6 +28,15 @@ void AutoSizeLabel::setColour(const QColor& fill) {
     ui::setColour(*this, QPalette::Window, fill);
 }
 
+bool AutoSizeLabel::event(QEvent* event) {
+    // Fitted when its font is settled (labels get theirs right after they are made), or at the
+    // latest when first polished, so that no text is laid out in a font it will not be shown in.
+    if (event->type() == QEvent::Polish && !m_fitted) {
+        fitText();
+    }
+    return QLabel::event(event);
+}
+
 void AutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
@@ -37,6 +45,7 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
 }
 
 void AutoSizeLabel::fitText() {
+    m_fitted = true;
     if (wordWrap()) {
         resize(width(), heightForWidth(width()));
     } else {

@@ -24,10 +24,13 @@ public:
     void setColour(const QColor& fill);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void fitText();
+
+    bool m_fitted = false;
 };
 
 } // namespace ui
