@@ -23,12 +23,21 @@ if(NOT WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/test.txt ${PROJECT_BINARY_DIR}/README.ru.txt
           DESTINATION ${AGGRESSION_DATA_DESTINATION})
   install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/copyright DESTINATION ${AGGRESSION_DOC_DIR})
-  set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-  add_custom_command(OUTPUT ${changelog}
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/assets/desktop/changelog > ${changelog}
-    DEPENDS ${PROJECT_SOURCE_DIR}/assets/desktop/changelog)
-  add_custom_target(aggression_changelog ALL DEPENDS ${changelog})
-  install(FILES ${changelog} DESTINATION ${AGGRESSION_DOC_DIR})
+  configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/aggression-level.1
+                 ${PROJECT_BINARY_DIR}/aggression-level.1 @ONLY)
+  # Debian keeps these compressed, without a time stamp, so that builds are reproducible.
+  set(compressed)
+  foreach(source ${PROJECT_SOURCE_DIR}/assets/desktop/changelog ${PROJECT_BINARY_DIR}/aggression-level.1)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${name}.gz
+      COMMAND gzip -9n -c ${source} > ${PROJECT_BINARY_DIR}/${name}.gz
+      DEPENDS ${source})
+    list(APPEND compressed ${PROJECT_BINARY_DIR}/${name}.gz)
+  endforeach()
+  add_custom_target(aggression_compressed_docs ALL DEPENDS ${compressed})
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${AGGRESSION_DOC_DIR})
+  install(FILES ${PROJECT_BINARY_DIR}/aggression-level.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/assets/test.txt DESTINATION ${CMAKE_INSTALL_BINDIR})
   # Runs windeployqt at install time, so that the installed folder and the packages made from it
